@@ -37,7 +37,7 @@ QStringList Checklist::load() {
     // What a save ended part-way left here would otherwise stay, and travel with a synced folder.
     if (claim_ && !std::exchange(swept_, true))
         removeUnfinishedSaves(folder_, {files::kQuestTable, files::kContent, files::kReward, files::kMemo,
-                                        files::kSetAside, kJournalFile});
+                                        files::kSetAside, files::kChains, kJournalFile});
     history_.clear();
     watch_.filesRead();
     QStringList missing;

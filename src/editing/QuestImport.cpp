@@ -40,8 +40,8 @@ std::vector<std::string> storeNumbers(const Index& index) {
     return numbers;
 }
 
-// The stored lines of a range that TextStore::range gave.
-std::span<const std::string> linesIn(const TextStore& store, std::pair<std::size_t, std::size_t> range) {
+// The stored lines of a range that the list's range gave.
+std::span<const std::string> linesIn(const StoredList& store, std::pair<std::size_t, std::size_t> range) {
     return std::span<const std::string>(store.lines().lines()).subspan(range.first, range.second);
 }
 
@@ -66,6 +66,19 @@ void addTextChange(std::vector<ImportedChange>& changes, const QString& what, co
     const auto a = linesIn(mine, mine.range(number)), b = linesIn(theirs, theirs.range(number));
     if (!sameLines(a, b))
         changes.push_back({what, std::to_string(a.size()), std::to_string(b.size()), true});
+}
+
+// What a quest needs, as the line after its number says it ("0012,0013").
+void addChainChange(std::vector<ImportedChange>& changes, const QuestChains& mine, const QuestChains& theirs,
+                    const std::string& number) {
+    const auto a = linesIn(mine, mine.range(number)), b = linesIn(theirs, theirs.range(number));
+    if (sameLines(a, b))
+        return;
+    const auto needsOf = [](std::span<const std::string> lines) {
+        return lines.empty() ? std::string()
+                             : lines.front().substr(std::min<std::size_t>(5, lines.front().size()));
+    };
+    changes.push_back({QStringLiteral("前提"), needsOf(a), needsOf(b), false});
 }
 
 ListChange tableChange(QuestTable& mine, const QuestTable& theirs, const Index& ours, const Index& other,
@@ -106,7 +119,8 @@ ListChange tableChange(QuestTable& mine, const QuestTable& theirs, const Index& 
 
 // Each number's lines of the other store take the place of the player's lines of that number; for
 // memos (keepMine), only where the player has none.
-ListChange textChange(TextStore& mine, TextStore& theirs, const std::vector<std::string>& numbers,
+template <class Store>
+ListChange textChange(Store& mine, Store& theirs, const std::vector<std::string>& numbers,
                       bool keepMine = false) {
     ListChange change;
     change.list = &mine;
@@ -140,7 +154,8 @@ int highestNumber(const QuestTable& table) {
 
 ImportSet::ImportSet(const QString& folder)
     : table(files::inFolder(folder, files::kQuestTable)), content(files::inFolder(folder, files::kContent)),
-      reward(files::inFolder(folder, files::kReward)), memo(files::inFolder(folder, files::kMemo)) {}
+      reward(files::inFolder(folder, files::kReward)), memo(files::inFolder(folder, files::kMemo)),
+      chains(files::inFolder(folder, files::kChains)) {}
 
 std::unique_ptr<ImportSet> readImportSet(const QString& folder) {
     auto set = std::make_unique<ImportSet>(folder);
@@ -159,6 +174,7 @@ std::unique_ptr<ImportSet> readImportSet(const QString& folder) {
         throw errors::cannotOpen(set->content.path());
     if (!set->reward.load())
         throw errors::cannotOpen(set->reward.path());
+    set->withChains = set->chains.load();
     QFile memo(set->memo.path());
     if (memo.exists())
         openToRead(memo); // read only when the import writes, but refused now when it cannot be
@@ -186,6 +202,8 @@ ImportPreview previewImport(const QuestLists& mine, const ImportSet& theirs) {
         std::vector<ImportedChange> details = changedFields(record, incoming);
         addTextChange(details, QStringLiteral("内容"), mine.content, theirs.content, number);
         addTextChange(details, QStringLiteral("報酬"), mine.reward, theirs.reward, number);
+        if (theirs.withChains)
+            addChainChange(details, mine.chains, theirs.chains, number);
         const ImportKind kind = details.empty() ? ImportKind::Unchanged : ImportKind::Changed;
         preview.quests.push_back(
             {number, incoming[kName], kind, std::move(details), record[kName] != incoming[kName]});
@@ -232,14 +250,18 @@ void applyImport(const QuestData& mine, ImportSet& theirs, const std::set<std::s
             theirs.reward.lines().assign({});
             return change;
         }
-        default:
+        case 3:
             theirs.memo.load(); // read only now, with the other stores gone
             return textChange(mine.memo, theirs.memo, added, true); // a memo only where the player has none
+        default:
+            return textChange(mine.chains, theirs.chains, numbers);
         }
     };
+    std::vector<StoredList*> lists{&mine.table, &mine.content, &mine.reward, &mine.memo};
+    if (theirs.withChains && !(mine.chains.lines().empty() && theirs.chains.lines().empty()))
+        lists.push_back(&mine.chains); // no file is made while nothing is chained
     try {
-        EditStep made = commitEach({&mine.table, &mine.content, &mine.reward, &mine.memo}, make,
-                                   {.backupEveryFile = true});
+        EditStep made = commitEach(lists, make, {.backupEveryFile = true});
         if (step)
             *step = std::move(made);
     } catch (const PartlySavedError&) {

@@ -6,9 +6,11 @@
 //   a quest only in the other set comes in with its texts, its flags all "0", and its memo if the
 //   other set has one (the player had none);
 //   a quest only in mine stays as it is.
+//   what a quest needs first is the data set's too: when the other set has that file, a quest it
+//   brings takes its line (or loses mine where it has none); without the file, mine stay.
 //   a player's memo line is never removed, even under a number the other set adds.
 // The player may leave any quest out; it then stays exactly as it is (or is not added).
-// The four files are written by the one writer in the usual order, each checked for outside changes
+// The files are written by the one writer in the usual order, each checked for outside changes
 // just before it is written and each backed up, also when it stays the same: the four backups of an
 // import share one time in their names, so that an import is undone by restoring them together.
 
@@ -27,6 +29,8 @@ struct ImportSet {
     explicit ImportSet(const QString& folder);
     QuestTable table;
     TextStore content, reward, memo;
+    QuestChains chains;
+    bool withChains = false; // a set from before chains has no file of them
 };
 
 // The first file that does not load (or, for the memo file, cannot be read) ends the import with
@@ -38,7 +42,7 @@ enum class ImportKind { Added, Changed, Unchanged, KeptMine };
 // One field or text of a changed quest, as the player has it and as it comes in: a field as
 // stored (code page 932), a text by its count of lines.
 struct ImportedChange {
-    QString what; // "国", "地域", "クエスト", "場所", "条件", "内容", "報酬"
+    QString what; // "国", "地域", "クエスト", "場所", "条件", "内容", "報酬", "前提"
     std::string before, after;
     bool isText = false;
 };

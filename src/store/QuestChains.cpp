@@ -106,8 +106,8 @@ std::span<const std::uint16_t> QuestChains::opens(std::uint16_t quest) const {
     return std::span(opens_).subspan(opensAt_[quest], opensAt_[quest + 1u] - opensAt_[quest]);
 }
 
-std::pair<std::size_t, std::size_t> QuestChains::range(std::string_view number) const {
-    const std::size_t first = lines().lowerBound(number);
+std::pair<std::size_t, std::size_t> QuestChains::range(std::string_view number, std::size_t from) const {
+    const std::size_t first = lines().lowerBound(number, from);
     std::size_t count = 0;
     const std::uint16_t key = fourDigitNumber(number);
     while (key != 0 && first + count < lines().size() && chainQuest(lines()[first + count]) == key)

@@ -36,9 +36,11 @@ public:
 
     void take(std::vector<LineRange>& ranges, bool keepsOrder) override;
 
+    // The quest's lines: [first, first + count), looked for from line from on.
+    std::pair<std::size_t, std::size_t> range(std::string_view number, std::size_t from = 0) const;
+
 private:
     void index();
-    std::pair<std::size_t, std::size_t> range(std::string_view number) const;
 
     // Each as one array with each quest's start in it: a full file indexes in one pass.
     std::vector<std::uint32_t> needsAt_, opensAt_; // 10001 starts each

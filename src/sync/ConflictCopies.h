@@ -35,7 +35,7 @@ struct FoundCopies {
 };
 
 // The copy that name is, in folder, when it is a conflict copy of one of the four data files, of
-// the quests set aside or of the journal.
+// what each quest needs, of the quests set aside or of the journal.
 std::optional<ConflictCopy> conflictCopyNamed(const QString& folder, const QString& name);
 
 // Unchecked, the copies are named but not looked at: readConflictCopy checks each before it reads

@@ -194,6 +194,7 @@ void applyMerges(const QuestData& files, const std::vector<const MergePlan*>& pl
         return;
     const MergePlan& first = *plans.front();
     StoredList& list = first.versions->table                    ? static_cast<StoredList&>(files.table)
+                       : first.copy.dataFile == files::kChains  ? static_cast<StoredList&>(files.chains)
                        : first.copy.dataFile == files::kContent ? files.content
                        : first.copy.dataFile == files::kReward  ? files.reward
                                                                 : files.memo;

@@ -47,8 +47,18 @@ Side tableSide(const Lines& lines, std::vector<LeftOutLine>* leftOut) {
     return side;
 }
 
-// A store's texts by quest: each stored line's text followed by a line end.
-Side storeSide(const Lines& lines, std::vector<LeftOutLine>* leftOut) {
+// How a file holds its quests: the table a line each, a field at a time; a store its texts over
+// numbered lines; the chains a line each, whole.
+enum class Shape { Table, Store, Chains };
+
+Shape shapeOf(const QString& dataFile) {
+    return dataFile == files::kQuestTable ? Shape::Table
+           : dataFile == files::kChains   ? Shape::Chains
+                                          : Shape::Store;
+}
+
+// A store's texts by quest: each stored line's text (from textFrom on) followed by a line end.
+Side storeSide(const Lines& lines, std::vector<LeftOutLine>* leftOut, std::size_t textFrom) {
     Side side;
     for (std::size_t i = 0; i < lines.size();) {
         const std::string number = lines[i].substr(0, 4);
@@ -61,8 +71,7 @@ Side storeSide(const Lines& lines, std::vector<LeftOutLine>* leftOut) {
         std::size_t end = i;
         std::string text;
         for (; end < lines.size() && lines[end].starts_with(number); ++end)
-            text.append(std::string_view(lines[end]).substr(std::min<std::size_t>(7, lines[end].size()))) +=
-                '\n';
+            text.append(std::string_view(lines[end]).substr(std::min(textFrom, lines[end].size()))) += '\n';
         side.places[number] = {i, end - i};
         side.units[{number, kWholeText}] = std::move(text);
         i = end;
@@ -70,8 +79,10 @@ Side storeSide(const Lines& lines, std::vector<LeftOutLine>* leftOut) {
     return side;
 }
 
-Side sideOf(const Lines& lines, bool table, std::vector<LeftOutLine>* leftOut = nullptr) {
-    return table ? tableSide(lines, leftOut) : storeSide(lines, leftOut);
+// A chains line is its own unit whole: two needs differ wherever their numbers do.
+Side sideOf(const Lines& lines, Shape shape, std::vector<LeftOutLine>* leftOut = nullptr) {
+    return shape == Shape::Table ? tableSide(lines, leftOut)
+                                 : storeSide(lines, leftOut, shape == Shape::Chains ? 0 : 7);
 }
 
 const std::string* find(const Units& units, const Key& key) {
@@ -145,14 +156,15 @@ std::size_t lineCount(const std::string& text) {
 // nearest the other side (where it parted from this PC's history), the newest of those as near.
 // The one that merely explains the most would, after an earlier merge, take this PC's own last
 // version and read this PC's changes as the other's undoing them. None fits: base stays empty.
-Units commonVersion(const Units& mine, const Units& other, const EarlierVersion& nextEarlier, bool table,
+Units commonVersion(const Units& mine, const Units& other, const EarlierVersion& nextEarlier, Shape shape,
                     QString& base) {
+    const bool table = shape == Shape::Table;
     Units common;
     std::size_t nearest = 0;
     QString name;
     Lines lines;
     while (nextEarlier(name, lines)) {
-        Units candidate = sideOf(lines, table).units;
+        Units candidate = sideOf(lines, shape).units;
         if (explained(mine, other, candidate, table) == 0)
             continue;
         if (const std::size_t far = distance(other, candidate, table); base.isEmpty() || far < nearest) {
@@ -223,8 +235,10 @@ Lines readConflictCopy(const ConflictCopy& copy, const std::optional<platform::F
 
 MergePlan planMerge(const QuestData& files, const ConflictCopy& copy, const std::vector<KeptVersion>& earlier,
                     bool copyIsThisPcs, MergeCache* cache, std::optional<Lines> readAhead) {
-    const bool table = copy.dataFile == files::kQuestTable;
+    const Shape shape = shapeOf(copy.dataFile);
+    const bool table = shape == Shape::Table;
     const StoredList& file = table                              ? static_cast<const StoredList&>(files.table)
+                             : shape == Shape::Chains           ? static_cast<const StoredList&>(files.chains)
                              : copy.dataFile == files::kContent ? files.content
                              : copy.dataFile == files::kReward  ? files.reward
                                                                 : files.memo;
@@ -241,11 +255,13 @@ MergePlan planMerge(const QuestData& files, const ConflictCopy& copy, const std:
             if (arrived && next->madeNs > arrived->changedNs)
                 continue;
             try {
-                lines = table ? readLines(next->path) : [&] {
-                    TextStore store(next->path);
-                    store.load();
-                    return std::move(store.lines()).release();
-                }();
+                lines = table                    ? readLines(next->path)
+                        : shape == Shape::Chains ? sortedCopy(readLines(next->path), false)
+                                                 : [&] {
+                                                       TextStore store(next->path);
+                                                       store.load();
+                                                       return std::move(store.lines()).release();
+                                                   }();
             } catch (const KorvaneError&) {
                 continue; // a backup that cannot be read tells nothing
             }
@@ -258,7 +274,7 @@ MergePlan planMerge(const QuestData& files, const ConflictCopy& copy, const std:
     if (cache) {
         std::shared_ptr<const Side>& kept = (*cache)[copy.dataFile];
         if (!kept)
-            kept = std::make_shared<const Side>(sideOf(file.lines().lines(), table));
+            kept = std::make_shared<const Side>(sideOf(file.lines().lines(), shape));
         fileSide = kept;
     }
     return planMergeOf(file.lines().lines(), std::move(copyLines), nextBackup, copy, copyIsThisPcs,
@@ -267,7 +283,8 @@ MergePlan planMerge(const QuestData& files, const ConflictCopy& copy, const std:
 
 MergePlan planMergeOf(const Lines& file, Lines copyLines, const EarlierVersion& nextEarlier,
                       const ConflictCopy& copy, bool copyIsThisPcs, std::shared_ptr<const Side> fileSide) {
-    const bool table = copy.dataFile == files::kQuestTable;
+    const Shape shape = shapeOf(copy.dataFile);
+    const bool table = shape == Shape::Table;
     MergePlan plan;
     plan.copy = copy;
     plan.copyIsThisPcs = copyIsThisPcs;
@@ -275,8 +292,8 @@ MergePlan planMergeOf(const Lines& file, Lines copyLines, const EarlierVersion& 
     MergePlan::Versions& v = *plan.versions;
     v.table = table;
     v.copyLines = std::move(copyLines);
-    v.file = fileSide ? std::move(fileSide) : std::make_shared<const Side>(sideOf(file, table));
-    v.copy = sideOf(v.copyLines, table, &plan.leftOut);
+    v.file = fileSide ? std::move(fileSide) : std::make_shared<const Side>(sideOf(file, shape));
+    v.copy = sideOf(v.copyLines, shape, &plan.leftOut);
     if (v.copy.units.empty()) { // not a version of this file at all, never "the other deleted it all"
         plan.notACopy = true;
         plan.leftOut.clear();
@@ -285,7 +302,7 @@ MergePlan planMergeOf(const Lines& file, Lines copyLines, const EarlierVersion& 
     const Units& mine = copyIsThisPcs ? v.copy.units : v.file->units;
     const Units& other = copyIsThisPcs ? v.file->units : v.copy.units;
 
-    const Units base = commonVersion(mine, other, nextEarlier, table, plan.base);
+    const Units base = commonVersion(mine, other, nextEarlier, shape, plan.base);
 
     // What only the file holds tells a difference only against a common version, or when the file
     // is the other PC's (its text then the other's alone); otherwise the copy's own quests are all

@@ -1,5 +1,6 @@
 #pragma once
-// Merging a sync tool's conflict copy into its data file, quest by quest and field by field:
+// Merging a sync tool's conflict copy into its data file (or what each quest needs, a line per quest
+// settled as a store's text is), quest by quest and field by field:
 //   a difference only one PC made (told against a common earlier version, the backup that explains
 //   the most differences) takes that PC's;
 //   where that cannot be told, a progress flag set on either PC is set, memos that differ keep both

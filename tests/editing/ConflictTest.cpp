@@ -208,6 +208,25 @@ TEST_F(Merge, MemosKeepBothTextsUnlessOneSideAloneChanged) {
                  "0001003二行目", "0002000彼だけの変更", "0003000同じ", "0004000彼だけのクエストのメモ"}));
 }
 
+// What each quest needs, a line per quest: a line only one PC changed or deleted is that PC's; a
+// line both changed is this PC's unless picked; a quest only the copy chains is taken; "0012" in
+// "0042,0012" and "0042,1112" differs.
+TEST_F(Merge, ChainsLinesSettledPerQuest) {
+    const QString copy = QStringLiteral("クエスト前提.sync-conflict-20261209-033510-ZOVNQVO.csv");
+    putBase(files::kChains, sjLines({"0002,0001", "0003,0001", "0004,0001", "0042,0012"}));
+    writeBytes(path(files::kChains), sjLines({"0002,0001", "0003,0001,0002", "0042,0012"}));
+    writeBytes(path(copy), sjLines({"0002,0001,0005", "0003,0001", "0004,0001", "0006,0005", "0042,1112"}));
+    // 0002, 0042: only the copy changed; 0003: only this PC; 0004: this PC deleted it; 0006: the copy's.
+    EXPECT_EQ(merged(copy, files::kChains),
+              sjLines({"0002,0001,0005", "0003,0001,0002", "0006,0005", "0042,1112"}));
+    putBase(files::kChains, sjLines({"0042,0012"}));
+    writeBytes(path(files::kChains), sjLines({"0042,0013"}));
+    writeBytes(path(copy), sjLines({"0042,0014"}));
+    EXPECT_EQ(merged(copy, files::kChains), sjLines({"0042,0013"})) << "both changed: this PC's";
+    writeBytes(path(copy), sjLines({"0042,0014"}));
+    EXPECT_EQ(merged(copy, files::kChains, {"0042"}), sjLines({"0042,0014"})) << "unless picked";
+}
+
 // A memo line written anew is split past 255 bytes, as a saved memo is; a line either PC wrote
 // stays as it stands, however long. A memo one side added is told by the common version too.
 TEST_F(Merge, MemoLinesWrittenAnewAreSplitAsAnEditSplitsThem) {

@@ -208,6 +208,27 @@ TEST_F(Import, RulesThatKeepThePlayersData) {
     }
 }
 
+// What each quest needs is the set's: a quest they bring takes their line, or loses mine where they
+// have none; a quest only mine keeps its own; a set with no such file leaves mine as they are.
+TEST_F(Import, WhatEachQuestNeedsIsTheSets) {
+    const std::string myChains = sjLines({"0002,0001,0003", "0003,0001", "0005,0003"});
+    for (const bool theirsHaveChains : {true, false}) {
+        SCOPED_TRACE(theirsHaveChains);
+        mine.write(files::kChains, myChains);
+        QFile::remove(theirs.path(files::kChains));
+        if (theirsHaveChains)
+            theirs.write(files::kChains, sjLines({"0004,0001", "0005,0001,0002"}));
+        test::LoadedData loaded(mine.dir.path());
+        auto set = readImportSet(theirs.dir.path());
+        const ImportPreview preview = previewImport(loaded.data(), *set);
+        EXPECT_EQ(preview.quests[4].changes().contains(QStringLiteral("前提")), theirsHaveChains);
+        applyImport(loaded.data(), *set);
+        EXPECT_EQ(readBytes(mine.path(files::kChains)),
+                  theirsHaveChains ? sjLines({"0003,0001", "0004,0001", "0005,0001,0002"}) : myChains);
+        EXPECT_EQ(loaded.chains.needs(5).size(), theirsHaveChains ? 2u : 1u) << "the index follows";
+    }
+}
+
 TEST_F(Import, TextsComeInWhole) {
     // The limits bind what an editor saves; a stored text comes in as stored, every line and byte.
     std::vector<std::string> long300;
