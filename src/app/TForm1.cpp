@@ -202,6 +202,13 @@ void TForm1::connectHandlers() {
         });
     });
     connect(ScrollBox1, &QuestView::questShown, Panel9, &WebPane::showQuest);
+    // A quest of the 前提 row: shown, the filters turned to it when they hid it.
+    connect(ScrollBox1, &QuestView::linkAsked, this, [this](std::uint16_t number) {
+        guarded([this, number] {
+            if (settleTyping(Discards::Editors))
+                showQuest(questNumberText(number), true);
+        });
+    });
     connect(ScrollBox1, &QuestView::setAsideAsked, this, handler(&TForm1::Button25Click));
     connect(StatusBar1, &StatusBar::setAsideShownAsked, this, handler(&TForm1::SpeedButton6Click));
     connect(StatusBar1, &StatusBar::undoAsked, this, [this] { handler (&TForm1::stepThroughHistory)(true); });

@@ -94,7 +94,7 @@ private:
     // as view_ says (the search again when its results were on show, the filters otherwise), with
     // the quest number on show when the grid lists it.
     void showAsFilesAre(std::string number);
-    void showQuest(const std::string& number);
+    void showQuest(const std::string& number, bool turnFilters = false);
     void showRow(int row);
 
     // What the window says of progress: the status bar, the overview

@@ -106,8 +106,9 @@ void TForm1::showAsFilesAre(std::string number) {
     showQuest(number);
 }
 
-// Puts the quest's row on show, when the grid lists it.
-void TForm1::showQuest(const std::string& number) {
+// Puts the quest's row on show, when the grid lists it; turnFilters: else the filters are turned to
+// its nation and area with every progress, so that it is.
+void TForm1::showQuest(const std::string& number, bool turnFilters) {
     if (number.empty())
         return;
     const std::vector<std::size_t>& lines = view_.rows;
@@ -119,6 +120,15 @@ void TForm1::showQuest(const std::string& number) {
     for (int row = 1; row <= static_cast<int>(lines.size()); ++row)
         if (holds(lines[static_cast<std::size_t>(row - 1)]))
             return showRow(row);
+    if (!turnFilters)
+        return;
+    const QuestRecord record = checklist_->QuestList().recordOf(number);
+    if (record[kNumber].empty())
+        return StatusBar1->say(QStringLiteral("クエスト %1 はありません").arg(toUi(number)));
+    filters_->chooseFromOverview(
+        {QByteArray::fromStdString(record[kNation]), QByteArray::fromStdString(record[kArea]), true}, true);
+    RefillQuestGrid();
+    showQuest(number);
 }
 
 } // namespace korvane

@@ -81,7 +81,9 @@ void TForm1::Button5Click() {
 void TForm1::Button4Click() {
     // Everything typed is checked before any file is written.
     QuestRecord record = ScrollBox2->typedRecord({});
-    const QuestTexts texts = newQuestTexts(*texts_);
+    QuestTexts texts = newQuestTexts(*texts_);
+    texts.needs = ScrollBox2->typedNeeds(fourDigitNumber(nextQuestNumber(checklist_->data())),
+                                         checklist_->Chains(), questNumbers(checklist_->QuestList()));
     showingStored(
         [&] {
             std::string number;
@@ -109,7 +111,8 @@ void TForm1::Button8Click() {
     showPane(ViewState::Pane::Modify);
     view_.paneNumber = view_.questOnShow;
     ScrollBox2->openModify(view_.paneNumber,
-                           stored[kNumber].empty() ? std::nullopt : std::optional(Quest::fromRecord(stored)));
+                           stored[kNumber].empty() ? std::nullopt : std::optional(Quest::fromRecord(stored)),
+                           checklist_->Chains().needs(fourDigitNumber(view_.paneNumber)));
 }
 
 void TForm1::Button9Click(bool confirmFirst) {
@@ -124,7 +127,8 @@ void TForm1::Button9Click(bool confirmFirst) {
     const std::size_t index = requireKnownQuest(
         table, number, QStringLiteral("クエスト %1 が見つからないため、修正できません").arg(toUi(number)));
     const QuestRecord record = ScrollBox2->typedRecord(number);
-    const QuestTexts texts = changedTexts(*texts_);
+    QuestTexts texts = changedTexts(*texts_);
+    texts.needs = ScrollBox2->typedNeeds(fourDigitNumber(number), checklist_->Chains(), questNumbers(table));
     const int row = view_.row;
     showingStored(
         [&] {

@@ -10,8 +10,12 @@
 namespace korvane {
 
 // The journal is read once the window is on the screen, never during the start; and again only
-// when the quest, its flags or the journal changed.
+// when the quest, its flags or the journal changed. The 前提 row with it: what the quests it names
+// stand at changes with any action.
 void TForm1::showQuestDates() {
+    ScrollBox1->showLinks(isVisible() ? questLinks(questNumberOf(view_.questOnShow), checklist_->Chains(),
+                                                   checklist_->QuestList(), checklist_->SetAside())
+                                      : QuestLinks{});
     if (!isVisible() || view_.questOnShow.empty()) {
         ScrollBox1->showDates({});
         view_.datesDrawn.clear();
@@ -32,8 +36,7 @@ void TForm1::showQuestDates() {
     }
 }
 
-// The list "記録"; the quest double-clicked is shown in the grid, the filters turned to its nation
-// and area with every progress when they hid it.
+// The list "記録"; the quest double-clicked is shown in the grid.
 void TForm1::Button16Click() {
     const auto nameOf = [this](std::uint16_t number) {
         return toUi(checklist_->QuestList().recordOf(questNumberText(number))[kName]);
@@ -42,17 +45,7 @@ void TForm1::Button16Click() {
     dialog.setWindowTitle(QStringLiteral("記録 — %1").arg(characters_->name()));
     if (dialog.exec() != QDialog::Accepted || !dialog.choice() || !settleTyping(Discards::Editors))
         return;
-    const std::string number = questNumberText(*dialog.choice());
-    const QuestRecord record = checklist_->QuestList().recordOf(number);
-    if (record[kNumber].empty())
-        return StatusBar1->say(QStringLiteral("クエスト %1 はもうありません").arg(toUi(number)));
-    showQuest(number);
-    if (view_.questOnShow == number)
-        return;
-    filters_->chooseFromOverview(
-        {QByteArray::fromStdString(record[kNation]), QByteArray::fromStdString(record[kArea]), true}, true);
-    RefillQuestGrid();
-    showQuest(number);
+    showQuest(questNumberText(*dialog.choice()), true);
 }
 
 } // namespace korvane

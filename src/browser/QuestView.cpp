@@ -12,7 +12,7 @@
 namespace korvane {
 
 namespace {
-constexpr int kPaneWidth = 520, kPaneHeight = 124, kHeight = 138;
+constexpr int kPaneWidth = 520, kPaneHeight = 146, kHeight = 160;
 } // namespace
 
 // One function on purpose: each control at its place on the pane, read as the pane looks.
@@ -32,6 +32,11 @@ QuestView::QuestView(QWidget* parent) : QScrollArea(parent) {
     Label24 = placed(named(textLabel(QString(), pane), "Label24"), 36, 108, 476, 16);
     Label24->setToolTip(
         QStringLiteral("記録（クエスト履歴.csv）にある、このクエストをオファー・コンプリートした日時"));
+    placed(titleTile(QStringLiteral("前提"), pane), 4, 127);
+    links_ = placed(named(new ChainLinks(pane), "ChainLinks1", QStringLiteral("前提と次のクエスト")), 36, 125,
+                    476, 20);
+    links_->setToolTip(QStringLiteral(
+        "このクエストの前に済ませるクエスト（前提）と、このクエストで受けられるようになるクエスト（次）"));
 
     Button8 =
         placed(named(new QPushButton(QStringLiteral("クエストの修正"), pane), "Button8"), 279, 4, 96, 24);
@@ -53,6 +58,7 @@ QuestView::QuestView(QWidget* parent) : QScrollArea(parent) {
     for (const QuestField flag : kFlagFields)
         connect(boxes_[flag], &FlagBox::changedByPlayer, this,
                 [this, flag](bool byMouse) { emit flagChanged(flag, byMouse); });
+    connect(links_, &ChainLinks::questAsked, this, &QuestView::linkAsked);
     connect(Button2, &QPushButton::clicked, this, &QuestView::memoSaveAsked);
     connect(Button8, &QPushButton::clicked, this, &QuestView::modifyAsked);
     connect(Button3, &QPushButton::clicked, this, &QuestView::deleteAsked);
@@ -71,7 +77,7 @@ void QuestView::showSetAside(const QString& since) {
 }
 
 // Narrower than its fields (a small screen, or 150 % on a laptop), the pane scrolls sideways, and
-// grows by the scroll bar so that its last row, 記録, stays whole.
+// grows by the scroll bar so that its last row, 前提, stays whole.
 void QuestView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     setFixedHeight(kHeight + (width() < kPaneWidth ? horizontalScrollBar()->sizeHint().height() : 0));

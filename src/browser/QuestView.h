@@ -2,6 +2,7 @@
 // The view pane of the detail view: the quest on show, its progress boxes and the buttons that
 // act on it. It shows what it is given and says what the player asked for; it keeps no quest.
 
+#include "browser/ChainLinks.h"
 #include "store/Quest.h"
 #include "widgets/FlagBox.h"
 
@@ -26,6 +27,7 @@ public:
     bool ticked(QuestField flag) const;
     void showOthersProgress(const QString& text) { Label23->setText(text); }
     void showDates(const QString& text) { Label24->setText(text); }
+    void showLinks(const QuestLinks& links) { links_->showLinks(links); }
     // Whether the quest is set aside: since when, as stored; empty when it is not.
     void showSetAside(const QString& since);
     // メモの修正 is offered while the memo holds typing not saved.
@@ -40,6 +42,7 @@ signals:
     void lookUpAsked();                                 // Button17
     void setAsideAsked();                               // Button25: set aside, or taken back
     void questShown(const std::optional<Quest>& quest); // the quest now on show, or none
+    void linkAsked(std::uint16_t number);               // a quest of the 前提 row
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +54,7 @@ private:
     std::array<FlagBox*, kQuestFieldCount> boxes_{}; // each flag (CheckBox1–3)
     QLabel* Label23 = nullptr;                       // the other characters' progress of the quest
     QLabel* Label24 = nullptr; // when the quest was offered and completed, as the journal tells
+    ChainLinks* links_ = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button8 = nullptr;
     QPushButton* Button3 = nullptr;

@@ -15,7 +15,7 @@ namespace korvane {
 
 QuestEditor::QuestEditor(QWidget* parent) : QScrollArea(parent) {
     named(this, "ScrollBox2", QStringLiteral("クエストの入力"));
-    setFixedHeight(111);
+    setFixedHeight(132);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -26,11 +26,16 @@ QuestEditor::QuestEditor(QWidget* parent) : QScrollArea(parent) {
     hide();
 
     addFields(pane);
+    placed(titleTile(QStringLiteral("前提"), pane), 4, 108);
+    needs_ = placed(named(new QLineEdit(pane), "Edit10", QStringLiteral("前提")), 50, 107, 300, 20);
+    needs_->setPlaceholderText(QStringLiteral("先に済ませるクエストの番号（例: 12 34）"));
+    needs_->setToolTip(
+        QStringLiteral("このクエストの前に済ませるクエストの番号を、空白か「,」で区切って入力します"));
     Button4 = placed(named(new QPushButton(QStringLiteral("追加"), pane), "Button4"), 279, 5, 50, 25);
     Button9 = placed(named(new QPushButton(QStringLiteral("修正"), pane), "Button9"), 333, 5, 50, 25);
     Button7 = placed(named(new QPushButton(QStringLiteral("取消"), pane), "Button7"), 386, 5, 50, 25);
 
-    // Keyboard order: 追加, the texts down the pane, 取消, 修正, the boxes.
+    // Keyboard order: 追加, the texts down the pane, 前提, 取消, 修正, the boxes.
     std::vector<QWidget*> order{Button4};
     std::vector<const FieldInfo*> texts;
     for (const QuestField field : kTextFields)
@@ -38,7 +43,7 @@ QuestEditor::QuestEditor(QWidget* parent) : QScrollArea(parent) {
     std::ranges::stable_sort(texts, {}, [](const FieldInfo* info) { return info->edit.top; });
     for (const FieldInfo* info : texts)
         order.push_back(typedIn(info->field));
-    order.insert(order.end(), {Button7, Button9});
+    order.insert(order.end(), {needs_, Button7, Button9});
     for (const QuestField flag : kFlagFields)
         order.push_back(boxes_[flag]);
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -91,6 +96,7 @@ void QuestEditor::widenEditFields() {
     for (QLineEdit* field : lines_)
         if (field)
             field->resize(width, field->height());
+    needs_->resize(width, needs_->height());
 }
 
 void QuestEditor::openNew(const std::string& number) {
@@ -99,10 +105,12 @@ void QuestEditor::openNew(const std::string& number) {
     for (QLineEdit* field : lines_)
         if (field)
             field->clear();
+    needs_->clear();
     forgetTyping();
 }
 
-void QuestEditor::openModify(const std::string& number, const std::optional<Quest>& quest) {
+void QuestEditor::openModify(const std::string& number, const std::optional<Quest>& quest,
+                             std::span<const std::uint16_t> needs) {
     const Quest shown = quest.value_or(Quest{});
     Label6->setText(toUi(number));
     widenEditFields();
@@ -114,6 +122,10 @@ void QuestEditor::openModify(const std::string& number, const std::optional<Ques
             chosen_[field]->setText(toUi(shown.text(field)));
         else if (lines_[field])
             lines_[field]->setText(toUi(shown.text(field)));
+    QStringList needed;
+    for (const std::uint16_t need : needs)
+        needed << QStringLiteral("%1").arg(need, 4, 10, QLatin1Char('0'));
+    needs_->setText(needed.join(QLatin1Char(' ')));
     forgetTyping();
     // The quest keeps its progress unless the player changes it in the pane.
     if (quest)
@@ -143,11 +155,16 @@ QuestRecord QuestEditor::typedRecord(const std::string& number) {
     return record;
 }
 
+std::vector<std::uint16_t> QuestEditor::typedNeeds(std::uint16_t quest, const QuestChains& chains,
+                                                   const QuestNumbers& known) const {
+    return korvane::typedNeeds(needs_->text(), quest, chains, known);
+}
+
 QStringList QuestEditor::fields() const {
     QStringList now;
     for (const QuestField field : kTextFields)
         now << typed(field);
-    return now;
+    return now << needs_->text();
 }
 
 } // namespace korvane

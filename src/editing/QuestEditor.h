@@ -4,6 +4,7 @@
 
 #include "editing/QuestEdits.h"
 #include "store/Quest.h"
+#include "store/QuestChains.h"
 #include "widgets/DropDown.h"
 #include "widgets/FlagBox.h"
 
@@ -22,16 +23,21 @@ public:
 
     // Empty fields for a new quest under number; the boxes stay as they were.
     void openNew(const std::string& number);
-    // The quest's fields and progress, to be modified under number; none: empty fields, the boxes
-    // as they were.
-    void openModify(const std::string& number, const std::optional<Quest>& quest);
+    // The quest's fields, progress and needs, to be modified under number; none: empty fields, the
+    // boxes as they were.
+    void openModify(const std::string& number, const std::optional<Quest>& quest,
+                    std::span<const std::uint16_t> needs = {});
     // 追加 for a new quest, 修正 for a modification.
     void showButtonsFor(bool newQuest);
 
     // The quest as typed, under number, as it is stored: the one-line fields cleaned first (",",
     // spaces), refused before anything is written when code page 932 cannot hold a character.
     QuestRecord typedRecord(const std::string& number);
-    // The one-line fields as they read now, to tell whether the player typed in them.
+    // What quest (its number) needs as typed in 前提, checked against the chains and the quests the
+    // table has (known): refused with what is wrong before anything is written.
+    std::vector<std::uint16_t> typedNeeds(std::uint16_t quest, const QuestChains& chains,
+                                          const QuestNumbers& known) const;
+    // The one-line fields (前提 last) as they read now, to tell whether the player typed in them.
     QStringList fields() const;
     bool fieldsTyped() const { return fields() != opened_; }
     void forgetTyping() { opened_ = fields(); }
@@ -50,14 +56,15 @@ private:
     QWidget* typedIn(QuestField field) const;
     QString typed(QuestField field) const;
 
-    QStringList opened_;                              // the one-line fields as the pane opened
-    QLabel* Label6 = nullptr;                         // quest number
+    QStringList opened_;                               // the one-line fields as the pane opened
+    QLabel* Label6 = nullptr;                          // quest number
     std::array<DropDown*, kQuestFieldCount> chosen_{}; // the texts picked from known values (nation, area)
     std::array<QLineEdit*, kQuestFieldCount> lines_{}; // the texts typed in a line
     std::array<FlagBox*, kQuestFieldCount> boxes_{};   // each flag (CheckBox4–6)
-    QPushButton* Button4 = nullptr; // 追加
-    QPushButton* Button9 = nullptr; // 修正
-    QPushButton* Button7 = nullptr; // 取消
+    QLineEdit* needs_ = nullptr;                       // 前提: the quests it needs, as numbers
+    QPushButton* Button4 = nullptr;                    // 追加
+    QPushButton* Button9 = nullptr;                    // 修正
+    QPushButton* Button7 = nullptr;                    // 取消
 };
 
 } // namespace korvane

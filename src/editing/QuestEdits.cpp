@@ -58,6 +58,8 @@ std::string addQuest(const QuestData& data, QuestRecord record, const QuestTexts
     addText(changes, data.content, number, texts.content);
     addText(changes, data.reward, number, texts.reward);
     addText(changes, data.memo, number, texts.memo);
+    if (texts.needs && !texts.needs->empty())
+        changes.push_back(data.chains.needsChange(number, *texts.needs));
     try {
         keep(step, commit(changes));
     } catch (const PartlySavedError&) {
@@ -74,6 +76,10 @@ void modifyQuest(const QuestData& data, std::size_t tableIndex, const QuestRecor
     replaceText(changes, data.content, textNumber, texts.content);
     replaceText(changes, data.reward, textNumber, texts.reward);
     replaceText(changes, data.memo, textNumber, texts.memo);
+    // A line that says what was typed stays byte for byte.
+    const std::span<const std::uint16_t> had = data.chains.needs(fourDigitNumber(record[kNumber]));
+    if (texts.needs && !std::ranges::equal(*texts.needs, had))
+        changes.push_back(data.chains.needsChange(record[kNumber], *texts.needs));
     keep(step, commit(changes));
 }
 
@@ -83,7 +89,7 @@ void deleteQuest(const QuestData& data, std::string_view number, EditStep* step)
         changes.push_back(store->textChange(number, {}));
     if (data.aside.range(number).second > 0)
         changes.push_back(data.aside.takeBackChange(number));
-    if (!data.chains.needs(fourDigitNumber(number)).empty())
+    if (data.chains.range(number).second > 0)
         changes.push_back(data.chains.needsChange(number, {})); // what it needed goes with it
     keep(step, commit(changes));
 }

@@ -17,6 +17,8 @@ namespace korvane {
 // text; for a modification, the editor was not changed and the stored text stays as it is.
 struct QuestTexts {
     std::optional<std::vector<std::string>> content, reward, memo;
+    // What the quest needs first, checked; none: as the chains have it.
+    std::optional<std::vector<std::uint16_t>> needs = std::nullopt;
 };
 
 // The highest quest number a table can hold.

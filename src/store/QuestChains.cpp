@@ -58,6 +58,14 @@ std::string chainLine(std::uint16_t quest, std::span<const std::uint16_t> needs)
     return line;
 }
 
+QuestNumbers questNumbers(const QuestTable& table, bool completedOnly) {
+    QuestNumbers numbers;
+    for (const QuestShape& shape : table.shapes())
+        if (shape.number != 0 && (!completedOnly || (shape.has(kCompleted) && shape.flag(kCompleted) == "1")))
+            numbers.set(shape.number);
+    return numbers;
+}
+
 bool QuestChains::load() {
     const bool existed = readSorted();
     index();

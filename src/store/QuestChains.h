@@ -18,6 +18,10 @@ namespace korvane {
 
 using QuestNumbers = std::bitset<10000>; // by quest number, 1 to 9999
 
+class QuestTable;
+// The quests the table has; completedOnly: those of them completed.
+QuestNumbers questNumbers(const QuestTable& table, bool completedOnly = false);
+
 class QuestChains : public StoredList {
 public:
     using StoredList::StoredList;

@@ -2,13 +2,13 @@
 // each kind of difference, the files compared byte for byte.
 
 #include "editing/Checklist.h"
-#include "sync/MergePlan.h"
 #include "store/Backups.h"
 #include "support/Commit.h"
 #include "support/LoadedData.h"
 #include "support/Sjis.h"
 #include "support/TempFiles.h"
 #include "sync/ConflictNames.h"
+#include "sync/MergePlan.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
