@@ -97,11 +97,11 @@ void TForm1::buildWindow() {
     column->setSpacing(0);
 
     Panel1 = named(new QFrame(central), "Panel1");
-    Panel1->setFixedHeight(99);
+    Panel1->setFixedHeight(107);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Button5 = placed(named(new QPushButton(QStringLiteral("New Quest"), Panel1), "Button5"), 258, 3, 74, 22);
     Button11 = placed(named(new QPushButton(QStringLiteral("Web表示"), Panel1), "Button11"), 334, 3, 62, 22);
-    filters_ = placed(new FilterBar(Panel1), 258, 28, 332, 68);
+    filters_ = placed(new FilterBar(Panel1), 258, 28, 332, 76);
     searches_ = placed(new SearchBar(Panel1), 590, 4, 222, 92);
     clock_ = new GameClock(Panel1);
     column->addWidget(Panel1);

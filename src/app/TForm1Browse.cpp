@@ -43,7 +43,10 @@ void TForm1::RefillQuestGrid() {
     view_.search.reset();
     filters_->markShown();
 
-    GridLines result = gridLinesFor(view_, checklist_->QuestList(), checklist_->SetAside(), {});
+    const std::optional<NextSteps> next =
+        nextStepsFor(view_.filter.progress, checklist_->QuestList(), checklist_->Chains(), {});
+    GridLines result =
+        gridLinesFor(view_, checklist_->QuestList(), checklist_->SetAside(), {}, next ? &*next : nullptr);
     if (result.lines.empty())
         result.lines.push_back(kNoLine); // the titles and one empty row
     view_.rows = std::move(result.lines);

@@ -19,11 +19,19 @@ FilterBar::FilterBar(QWidget* parent) : QWidget(parent) {
     ComboBox1->setText(nations.front());
     ComboBox2 = placed(named(new DropDown(true, this), "ComboBox2", QStringLiteral("地域")), 108, 0, 124, 20);
 
+    // In the order of Progress; the options of what to do next on a row of their own below.
     RadioGroup1 = new RadioGroup({QStringLiteral("Not offered"), QStringLiteral("Offered"),
                                   QStringLiteral("Not completed"), QStringLiteral("Completed"),
-                                  QStringLiteral("All"), QStringLiteral("繰り返し可能")},
-                                 3, this);
-    placed(named(RadioGroup1, "RadioGroup1", QStringLiteral("進行状況")), 0, 22, 328, 46);
+                                  QStringLiteral("All"), QStringLiteral("繰り返し可能"),
+                                  QStringLiteral("今できる"), QStringLiteral("今期まだ")},
+                                 {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 0}, {2, 1}}, this);
+    RadioGroup1->button(static_cast<int>(Progress::CanStartNow))
+        ->setToolTip(QStringLiteral(
+            "コンプリートしておらず見送りでもなく、前提のクエストをすべてコンプリートしたクエスト"));
+    RadioGroup1->button(static_cast<int>(Progress::NotDoneThisPeriod))
+        ->setToolTip(
+            QStringLiteral("繰り返し可能なクエストのうち、前回のリセットのあとにコンプリートしていないもの"));
+    placed(named(RadioGroup1, "RadioGroup1", QStringLiteral("進行状況")), 0, 22, 328, 54);
     for (QAbstractButton* option : RadioGroup1->findChildren<QAbstractButton*>())
         option->setAccessibleDescription(QStringLiteral("進行状況"));
     RadioGroup1->setItemIndex(static_cast<int>(Progress::All));
@@ -81,8 +89,7 @@ bool FilterBar::chooseRemembered(const std::string& nation, const std::string& a
             ComboBox2->setItemIndex(areaItem);
     }
     const int all = static_cast<int>(Progress::All);
-    RadioGroup1->setItemIndex(progress >= 0 && progress <= static_cast<int>(Progress::Repeatable) ? progress
-                                                                                                  : all);
+    RadioGroup1->setItemIndex(progress >= 0 && progress <= kLastProgress ? progress : all);
     return ComboBox1->ItemIndex() > 0 || progress != all;
 }
 

@@ -21,6 +21,10 @@ template <class Field> bool admitsBy(const Field& field, Progress progress) {
         return true;
     case Progress::Repeatable:
         return flagSet(field(kRepeatable));
+    case Progress::CanStartNow: // and what the quest needs, which its flags do not tell
+        return field(kCompleted) == "0";
+    case Progress::NotDoneThisPeriod:
+        return flagSet(field(kRepeatable));
     case Progress::None:
         break;
     }
@@ -32,6 +36,18 @@ const std::string& field(const Fields& place, const QuestShape& shape, QuestFiel
     if (!shape.has(which))
         throw errors::indexOutOfRange(which);
     return place[static_cast<std::size_t>(which - kNation)];
+}
+
+// What the flags cannot tell: whether the quest's needs are done, or it was done this period.
+bool admitsNext(const QuestShape& shape, Progress progress, bool setAside, const NextSteps* next) {
+    if (progress != Progress::CanStartNow && progress != Progress::NotDoneThisPeriod)
+        return true;
+    if (!next || shape.number == 0)
+        return false;
+    if (progress == Progress::NotDoneThisPeriod)
+        return !next->doneThisPeriod.test(shape.number);
+    static const QuestChains none(QString{});
+    return canStartNow(shape.number, false, setAside, next->chains ? *next->chains : none, next->completed);
 }
 
 bool admits(std::string_view line, const QuestShape& shape, const QuestFilter& filter) {
@@ -49,17 +65,31 @@ bool admits(std::string_view line, const QuestShape& shape, const QuestFilter& f
 } // namespace
 
 bool admitsProgress(const QuestShape& shape, Progress progress) {
-    return admitsBy([&shape](std::size_t i) { return std::string_view(&shape.flags[flagSlot(static_cast<QuestField>(i))], 1); },
-                    progress);
+    return admitsBy(
+        [&shape](std::size_t i) {
+            return std::string_view(&shape.flags[flagSlot(static_cast<QuestField>(i))], 1);
+        },
+        progress);
+}
+
+std::optional<NextSteps> nextStepsFor(Progress progress, const QuestTable& table, const QuestChains& chains,
+                                      const QuestNumbers& doneThisPeriod) {
+    if (progress == Progress::CanStartNow)
+        return NextSteps{&chains, questNumbers(table, true), {}};
+    if (progress == Progress::NotDoneThisPeriod)
+        return NextSteps{&chains, {}, doneThisPeriod};
+    return std::nullopt;
 }
 
 FilterResult filterQuests(const QuestTable& questList, const QuestFilter& filter, const SetAsideList* aside,
-                          bool showSetAside) {
+                          bool showSetAside, const NextSteps* next) {
     FilterResult result;
     const LineList& lines = questList.lines();
     try {
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!admits(lines[i], questList.shapes()[i], filter))
+            const QuestShape& shape = questList.shapes()[i];
+            if (!admits(lines[i], shape, filter) ||
+                !admitsNext(shape, filter.progress, aside && aside->holds(shape), next))
                 continue;
             if (leftOutAsSetAside(questList.shapes()[i], aside, showSetAside))
                 ++result.setAsideLeftOut;

@@ -7,9 +7,9 @@
 namespace korvane {
 
 GridLines gridLinesFor(const ViewState& view, const QuestTable& table, const SetAsideList& aside,
-                       std::string_view searched) {
+                       std::string_view searched, const NextSteps* next) {
     if (!view.search) {
-        FilterResult result = filterQuests(table, view.filter, &aside, view.showSetAside);
+        FilterResult result = filterQuests(table, view.filter, &aside, view.showSetAside, next);
         return {std::move(result.lines), result.setAsideLeftOut, std::move(result.error)};
     }
     // A text that code page 932 cannot hold occurs in no file.

@@ -68,6 +68,6 @@ struct GridLines {
     std::optional<KorvaneError> error;
 };
 GridLines gridLinesFor(const ViewState& view, const QuestTable& table, const SetAsideList& aside,
-                       std::string_view searched);
+                       std::string_view searched, const NextSteps* next = nullptr);
 
 } // namespace korvane

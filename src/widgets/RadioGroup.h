@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <vector>
 
 namespace korvane {
 
@@ -11,6 +12,9 @@ class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     RadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
+    // Each item at its (row, column), for options read across as well as down.
+    RadioGroup(const QStringList& items, const std::vector<std::pair<int, int>>& places,
+               QWidget* parent = nullptr);
 
     int ItemIndex() const { return buttons_->checkedId(); }
     void setItemIndex(int index);

@@ -11,7 +11,7 @@ using namespace korvane::test;
 
 namespace {
 
-enum Option { NotOffered, Offered, NotCompleted, Completed, All, Repeatable };
+enum Option { NotOffered, Offered, NotCompleted, Completed, All, Repeatable, CanStartNow };
 
 DataSet quests() {
     return {Utf8Lines{
@@ -21,7 +21,12 @@ DataSet quests() {
                 "0005,ジラート,,e,p,c,1,2,1",              // completed "2"
                 "0006,サンドリア,南サンドリア,f,p,c,0,,0", // completed empty
             },
-            Utf8Lines{}, Utf8Lines{}, Utf8Lines{}};
+            Utf8Lines{},
+            Utf8Lines{},
+            Utf8Lines{},
+            {},
+            // 0001 needs 0003, done; 0002 needs 0003 and 0006, not done.
+            Utf8Lines{"0001,0003", "0002,0003,0006"}};
 }
 
 } // namespace
@@ -81,6 +86,8 @@ void FiltersTest::progressOptions_data() {
     QTest::newRow("completed, offered or not") << int(Completed) << QStringList{"0003", "0004"};
     QTest::newRow("all") << int(All) << QStringList{"0001", "0002", "0003", "0004", "0005", "0006"};
     QTest::newRow("repeatable") << int(Repeatable) << QStringList{"0004", "0005"};
+    QTest::newRow("can start now: not completed, every need completed")
+        << int(CanStartNow) << QStringList{"0001"};
 }
 
 void FiltersTest::progressOptions() {

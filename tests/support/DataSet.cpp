@@ -32,6 +32,8 @@ std::unique_ptr<QTemporaryDir> DataSet::write() const {
         writeUtf8Lines(memoPath(*dir), *memo);
     for (const QString& name : unreadable)
         QDir(dir->path()).mkdir(name);
+    if (!chains.empty())
+        writeUtf8Lines(files::inFolder(dir->path(), files::kChains), chains);
     return dir;
 }
 
