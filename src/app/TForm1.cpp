@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "calendar/ResetDialog.h"
+
 #include "FirstStart.h"
 #include "Startup.h"
 
@@ -117,6 +119,7 @@ void TForm1::buildWindow() {
     StringGrid1->setTitles(titles);
     StringGrid1->setSource(&checklist_->QuestList().lines());
     StringGrid1->setSetAside(&checklist_->SetAside());
+    StringGrid1->setPeriod(&view_.period);
     StringGrid1->setMinimumWidth(367); // the given width is the least; the handle widens it
 
     Panel2 = named(new QWidget(Splitter1), "Panel2");
@@ -210,6 +213,28 @@ void TForm1::connectHandlers() {
         });
     });
     connect(ScrollBox1, &QuestView::setAsideAsked, this, handler(&TForm1::Button25Click));
+    // The game's resets, the player's for every character: chosen, then applied.
+    connect(clock_->ResetLine1, &ResetLine::changeAsked, this, [this] {
+        guarded([this] {
+            ResetDialog dialog(view_.period.reset(), this);
+            if (dialog.exec() != QDialog::Accepted || !settleTyping(Discards::Editors))
+                return;
+            writeResetPeriod(mainFolderOf(checklist_->folder()), dialog.choice());
+            view_.period.setReset(dialog.choice());
+            clock_->ResetLine1->showReset(dialog.choice());
+            showAsFilesAre(view_.questOnShow);
+        });
+    });
+    // A reset passing: the list of those not done this period is made again unless the player is
+    // busy; the grid and the dates are redrawn after any handler.
+    connect(clock_->ResetLine1, &ResetLine::periodBegan, this, [this] {
+        guarded([this] {
+            if (view_.filter.progress == Progress::NotDoneThisPeriod && !view_.search &&
+                view_.pane == ViewState::Pane::View &&
+                unsavedQuestion(view_, *ScrollBox2, *texts_, Discards::Everything).isEmpty())
+                showAsFilesAre(view_.questOnShow);
+        });
+    });
     connect(StatusBar1, &StatusBar::setAsideShownAsked, this, handler(&TForm1::SpeedButton6Click));
     connect(StatusBar1, &StatusBar::undoAsked, this, [this] { handler (&TForm1::stepThroughHistory)(true); });
     connect(StatusBar1, &StatusBar::redoAsked, this,

@@ -43,8 +43,10 @@ void TForm1::RefillQuestGrid() {
     view_.search.reset();
     filters_->markShown();
 
-    const std::optional<NextSteps> next =
-        nextStepsFor(view_.filter.progress, checklist_->QuestList(), checklist_->Chains(), {});
+    if (view_.filter.progress == Progress::NotDoneThisPeriod)
+        view_.period.update(checklist_->journal(), clock_->ResetLine1->now());
+    const std::optional<NextSteps> next = nextStepsFor(view_.filter.progress, checklist_->QuestList(),
+                                                       checklist_->Chains(), view_.period.done());
     GridLines result =
         gridLinesFor(view_, checklist_->QuestList(), checklist_->SetAside(), {}, next ? &*next : nullptr);
     if (result.lines.empty())

@@ -37,6 +37,14 @@ QStringList TForm1::loadChecklist() {
                 view_.rows.push_back(line);
         StringGrid1->setRows(view_.rows, view_.row = view_.rowWithin(view_.row));
     };
+    // The game's resets are the player's, kept in the main folder for every character.
+    try {
+        view_.period.setReset(readResetPeriod(mainFolderOf(checklist_->folder())));
+    } catch (const KorvaneError& error) {
+        view_.period.setReset({});
+        StatusBar1->say(error.message());
+    }
+    clock_->ResetLine1->showReset(view_.period.reset());
     QStringList missing;
     try {
         settleShortArrivals(*checklist_, this);

@@ -23,12 +23,17 @@ void TForm1::showQuestDates() {
     }
     const Quest quest = Quest::fromRecord(checklist_->QuestList().recordOf(view_.questOnShow));
     try {
+        // What was done this period changes with the journal and at a reset.
+        if (view_.period.active() && view_.period.update(checklist_->journal(), clock_->ResetLine1->now()))
+            StringGrid1->viewport()->update();
         const std::string since = checklist_->SetAside().dateOf(view_.questOnShow);
-        const QString key = questDatesKey(quest, since, checklist_->journal().entries().size());
+        const QString key = questDatesKey(quest, since, checklist_->journal().entries().size()) +
+                            view_.period.periodStart().toString(Qt::ISODate);
         if (key == view_.datesDrawn)
             return;
         view_.datesDrawn = key;
-        ScrollBox1->showDates(questDatesLine(checklist_->questDates(view_.questOnShow), quest, since));
+        ScrollBox1->showDates(questDatesLine(checklist_->questDates(view_.questOnShow), quest, since) +
+                              periodText(view_.period, quest));
     } catch (const KorvaneError& error) {
         // Looked at after every action: said in its place, never as a box each second.
         view_.datesDrawn.clear();

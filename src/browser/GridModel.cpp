@@ -1,4 +1,6 @@
 #include "GridModel.h"
+
+#include "store/Numbers.h"
 #include "store/Quest.h"
 
 #include "store/UiText.h"
@@ -26,8 +28,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto column = static_cast<std::size_t>(index.column());
     const QuestRecord& record = row(static_cast<std::size_t>(index.row()));
+    // A repeatable quest once a reset is set: done this period, or not yet.
+    const bool periodic = column == kRepeatable && period_ && period_->active() && record[column] == "1";
+    const bool doneNow = periodic && period_->done().test(fourDigitNumber(record[kNumber]));
     switch (role) {
     case Qt::DisplayRole:
+        if (periodic)
+            return doneNow ? QStringLiteral("今期済") : QStringLiteral("今期まだ");
         // A set flag shows as a tick and a clear one as nothing, so that progress reads at a
         // glance (and not by colour alone); any other value shows as it stands.
         if (isFlagField(static_cast<int>(column)) && (record[column] == "1" || record[column] == "0"))
@@ -38,6 +45,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         if (column == kNumber && !record[kNumber].empty())
             return toUi(record[kNumber]) + QLatin1Char(' ') + toUi(record[kName]) +
                    (setAside(record) ? QStringLiteral(" 見送り") : QString());
+        if (periodic)
+            return fieldCaption(kRepeatable) +
+                   (doneNow ? QStringLiteral(" 今期済み") : QStringLiteral(" 今期まだ"));
         if (isFlagField(static_cast<int>(column)) && (record[column] == "1" || record[column] == "0"))
             return fieldCaption(static_cast<QuestField>(column)) +
                    (flagSet(record[column]) ? QStringLiteral(" 済み") : QStringLiteral(" なし"));

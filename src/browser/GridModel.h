@@ -3,6 +3,7 @@
 // line) that the filter or a search builds. It keeps no copy of the quests: a row is split from its
 // line when first read, and an edit that changes a line in place redraws the rows that show it.
 
+#include "PeriodProgress.h"
 #include "ViewState.h"
 #include "store/LineList.h"
 #include "store/QuestTable.h"
@@ -37,6 +38,8 @@ public:
     void setSource(const LineList* lines) { source_ = lines; }
     // The quests set aside; it outlives the model.
     void setSetAside(const SetAsideList* aside) { aside_ = aside; }
+    // A repeatable quest's box then says whether it was done this period.
+    void setPeriod(const PeriodProgress* period) { period_ = period; }
     // Row i shows line lines[i] of the list.
     void setRows(std::vector<std::size_t> lines);
     const std::vector<std::size_t>& rows() const { return rows_; }
@@ -52,6 +55,7 @@ private:
 
     const LineList* source_ = nullptr;
     const SetAsideList* aside_ = nullptr;
+    const PeriodProgress* period_ = nullptr;
     std::vector<std::size_t> rows_;
     mutable std::vector<std::unique_ptr<QuestRecord>> records_; // split when first read
     QStringList titles_;

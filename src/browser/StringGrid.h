@@ -27,6 +27,7 @@ public:
     void setSource(const LineList* lines) { model_->setSource(lines); }
     // The quests set aside, drawn as such, for the grid's life.
     void setSetAside(const SetAsideList* aside) { model_->setSetAside(aside); }
+    void setPeriod(const PeriodProgress* period) { model_->setPeriod(period); }
     // Replaces every data row at once; the current row stays where it was when it still exists.
     // The row the grid shows current (for those who look at it; the window keeps its own).
     int Row() const { return row_; }

@@ -4,6 +4,7 @@
 // and the panes are drawn from it; nothing of it is read back from a widget. Typing not yet saved
 // is the text views' own.
 
+#include "PeriodProgress.h"
 #include "QuestFilter.h"
 #include "QuestSearch.h"
 
@@ -39,6 +40,7 @@ struct ViewState {
     bool webOpen = false;   // the web pane is open (and the memo view hidden)
     int handling = 0;       // the window's handlers running: one may wait in a box's event loop
     QString datesDrawn;     // what the quest's dates were drawn from: quest, flags and journal size
+    PeriodProgress period;  // the repeatables done since the game's last reset
 
     // The quest's line listed where the filter would hide it (after an undo, say), in line order;
     // false when it was listed already.

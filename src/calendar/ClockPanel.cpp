@@ -58,6 +58,7 @@ void ClockControls::buildClockPanel(QWidget* topBar) {
     Label15 = whiteLabel("Label15", Panel6, 4, 53, 16);
     Label17 = whiteLabel("Label17", Panel6, 4, 70, 12);
     Label16 = whiteLabel("Label16", Panel6, 4, 83, 12);
+    ResetLine1 = placed(new ResetLine(Panel6), 1, 95, 146, 14);
 
     Panel7 = blackPanel("Panel7", topBar, 150, 104, 112);
     for (const Tile& tile : kTiles) {

@@ -3,6 +3,7 @@
 // the eight elemental days around the moon picture, and the PC clock in Label7.
 
 #include "GameCalendar.h"
+#include "ResetLine.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,13 +17,14 @@ struct GameDay;
 
 struct ClockControls {
     QFrame* Panel6 = nullptr;
-    QLabel* Image2 = nullptr;  // banner
-    QLabel* Label8 = nullptr;  // game date
-    QLabel* Label9 = nullptr;  // game time of day
-    QLabel* Label10 = nullptr; // element of the day
-    QLabel* Label15 = nullptr; // moon phase
-    QLabel* Label16 = nullptr; // weekly rotation
-    QLabel* Label17 = nullptr; // conquest countdown
+    QLabel* Image2 = nullptr;        // banner
+    QLabel* Label8 = nullptr;        // game date
+    QLabel* Label9 = nullptr;        // game time of day
+    QLabel* Label10 = nullptr;       // element of the day
+    QLabel* Label15 = nullptr;       // moon phase
+    QLabel* Label16 = nullptr;       // weekly rotation
+    QLabel* Label17 = nullptr;       // conquest countdown
+    ResetLine* ResetLine1 = nullptr; // the next reset of the repeatable quests
     QFrame* Panel7 = nullptr;
     QLabel* StaticText12 = nullptr;     // 火
     QLabel* StaticText13 = nullptr;     // 土
