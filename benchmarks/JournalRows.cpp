@@ -1,6 +1,7 @@
 #include "JournalRows.h"
 
 #include "browser/JournalDialog.h"
+#include "browser/PeriodProgress.h"
 #include "browser/ProgressChart.h"
 #include "browser/ProgressHistory.h"
 #include "editing/QuestJournal.h"
@@ -49,6 +50,15 @@ void datesOfAQuest(benchmark::State& state) {
         number = static_cast<std::uint16_t>(number * 31 % 9999 + 1);
         benchmark::DoNotOptimize(questDates(journal, number));
     }
+}
+
+void doneThisPeriod(benchmark::State& state) {
+    Journal journal(journalPath);
+    journal.refresh();
+    const std::int64_t reset = journal.entries()[journal.entries().size() / 2].time;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(completedSince(journal, reset));
+    state.counters["done"] = static_cast<double>(completedSince(journal, reset).count());
 }
 
 void openJournalList(benchmark::State& state) {

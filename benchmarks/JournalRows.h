@@ -14,6 +14,8 @@ void prepareJournal(const QString& root);
 
 void appendToJournal(benchmark::State& state);
 void datesOfAQuest(benchmark::State& state);
+// Every quest's completion since a reset in the middle of the journal, as the grid shows it.
+void doneThisPeriod(benchmark::State& state);
 // The journal read from its file, and the list built over it and shown.
 void openJournalList(benchmark::State& state);
 // Every week's completions and completed count over a full-size table (tablePath).

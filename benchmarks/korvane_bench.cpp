@@ -8,6 +8,7 @@
 #include "Floors.h"
 #include "JournalRows.h"
 #include "MergeRows.h"
+#include "NextRows.h"
 #include "SetAsideRows.h"
 #include "StartupRows.h"
 #include "app/Appearance.h"
@@ -413,6 +414,10 @@ void printTable() {
     row("set a quest aside (its floor: the tick's)", "edit/set_aside", "floor/table");
     row("take a quest back (its floor: the tick's)", "edit/take_back", "floor/table");
     row("filter refill, 2,000 quests set aside", "browse/filter_refill_set_aside", "browse/filter_refill");
+    row("今できる refill by nation (its floor: the nation filter's refill)", "next/can_start_now_refill",
+        "next/nation_refill");
+    row("a quest shown with its chain (its floor: one without)", "next/show_chained", "next/show_unchained");
+    row("journal: every quest done this period (100,000 lines)", "journal/done_this_period", "");
     row("save a memo", "edit/save_memo", "floor/memo");
     row("add a quest", "edit/add_quest", "floor/all_four");
     row("modify a quest", "edit/modify_quest", "floor/all_four");
@@ -527,6 +532,18 @@ void registerAll() {
          config.repetitions);
     reps(benchmark::RegisterBenchmark("browse/filter_refill_set_aside", bench::refillBesideSetAside),
          config.repetitions);
+    reps(benchmark::RegisterBenchmark("next/nation_refill",
+                                      [](benchmark::State& s) { bench::nationRefill(s, *form); }),
+         config.repetitions);
+    reps(benchmark::RegisterBenchmark("next/can_start_now_refill",
+                                      [](benchmark::State& s) { bench::canStartNowRefill(s, *form); }),
+         config.repetitions);
+    for (const bool chained : {false, true})
+        reps(benchmark::RegisterBenchmark(
+                 chained ? "next/show_chained" : "next/show_unchained",
+                 [chained](benchmark::State& s) { bench::showQuest(s, *form, chained); }),
+             config.repetitions);
+    reps(benchmark::RegisterBenchmark("journal/done_this_period", bench::doneThisPeriod), config.repetitions);
     const struct {
         const char *name, *button, *box;
         QString file;

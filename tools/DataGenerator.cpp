@@ -141,10 +141,11 @@ Sizes writeDataSet(const QString& folder, const Options& options) {
                 std::swap((*store)[i - 1], (*store)[random.next() % i]);
     }
     // Drawn after every quest, so that the other files stay as they were before chains were made.
+    // Every tenth run of kChainDepth quests stays out of them: quests that need and open none.
     Lines chains;
     for (int n = 1; n <= options.quests; ++n) {
         const int first = (n - 1) / kChainDepth * kChainDepth + 1;
-        if (n == first)
+        if (n == first || (n - 1) / kChainDepth % 10 == 9)
             continue;
         std::vector<std::uint16_t> needs{static_cast<std::uint16_t>(n - 1)};
         if (n - first >= 2 && random.between(0, 4) == 0)

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "store/Backups.h"
 #include "store/DataFiles.h"
+#include "store/ResetPeriod.h"
 #include "store/Errors.h"
 #include "store/Journal.h"
 #include "store/PlayerChecklists.h"
@@ -103,6 +104,7 @@ QStringList checklistEntries(const QString& main) {
                                   files::kUrlList,
                                   files::kSetAside,
                                   files::kChains,
+                                  kResetFile,
                                   kJournalFile,
                                   kBackupFolder,
                                   QString::fromUtf16(kCharactersFolder),
