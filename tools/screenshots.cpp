@@ -10,6 +10,7 @@
 #include "app/TForm1.h"
 #include "browser/JournalDialog.h"
 #include "browser/ProgressDialog.h"
+#include "browser/QuestFilter.h"
 #include "browser/StringGrid.h"
 #include "editing/Checklist.h"
 #include "editing/ConflictDialog.h"
@@ -17,7 +18,9 @@
 #include "store/DataFiles.h"
 #include "store/LineFile.h"
 #include "store/PlayerChecklists.h"
+#include "store/ResetPeriod.h"
 #include "web/Browser.h"
+#include "widgets/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,6 +97,8 @@ void writeJournal(const QString& folder) {
                   {70, 1, JournalKind::Completed}, {1440, 7, JournalKind::Memo},
                   {1500, 5, JournalKind::Offered}, {2900, 5, JournalKind::Completed},
                   {2950, 11, JournalKind::Offered}};
+    // A repeatable quest completed again a moment ago: done this period.
+    const auto now = QDateTime::currentDateTime().addSecs(-60);
     QFile file(files::inFolder(folder, kJournalFile));
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the journal");
@@ -101,6 +106,12 @@ void writeJournal(const QString& folder) {
         const std::string line = journalLine({start.addSecs(e.minutes * 60).toSecsSinceEpoch(), e.number,
                                               e.kind, JournalCause::Player, 0},
                                              e.number == 11 ? "note-pc" : ThisPc::here().name.toStdString()) +
+                                 "\r\n";
+        file.write(line.data(), static_cast<qint64>(line.size()));
+    }
+    for (const JournalKind kind : {JournalKind::CompletedCleared, JournalKind::Completed}) {
+        const std::string line = journalLine({now.toSecsSinceEpoch(), 6, kind, JournalCause::Player, 0},
+                                             ThisPc::here().name.toStdString()) +
                                  "\r\n";
         file.write(line.data(), static_cast<qint64>(line.size()));
     }
@@ -156,6 +167,25 @@ template <class W> W* child(QWidget& window, const char* name) {
     if (!w)
         qFatal("no %s", name);
     return w;
+}
+
+// What to do next: a quest's chain, what can start now, the repeatables not done this period and
+// the reset they follow.
+void shootNextSteps(TForm1& window) {
+    auto* grid = child<StringGrid>(window, "StringGrid1");
+    const auto option = [&](Progress progress) {
+        child<RadioGroup>(window, "RadioGroup1")->button(static_cast<int>(progress))->click();
+    };
+    grid->setRow(2); // 0002: needs 0001, done; opens 0005, set aside
+    save(grab(child<QWidget>(window, "Panel2")), "chains");
+    option(Progress::CanStartNow);
+    save(grab(&window), "can-start-now");
+    option(Progress::NotDoneThisPeriod);
+    grid->setRow(2);
+    save(grab(&window), "repeatables");
+    onModal("reset", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    child<QToolButton>(window, "ResetLine1")->click();
+    option(Progress::All);
 }
 
 // The dialogs and menus the window opens, and its web pane.
@@ -242,6 +272,7 @@ void shootWindow(const QString& main) {
     save(grab(&window), "set-aside");
     child<QToolButton>(window, "SpeedButton6")->click();
 
+    shootNextSteps(window);
     shootDialogs(window);
 }
 
@@ -322,6 +353,8 @@ int main(int argc, char* argv[]) {
                   alt = main + QStringLiteral("/キャラクター/サブ");
     copyFolder(QString::fromLocal8Bit(argv[2]), main);
     copyFolder(QString::fromLocal8Bit(argv[2]), alt);
+    // The game's server resets its repeatable quests on Tuesdays at 05:00, Japan time.
+    writeResetPeriod(main, resetOf("weekly,2,05:00,Asia/Tokyo"));
     keepCharacterName(alt, {QStringLiteral("サブ")});
     writeJournal(main);
     PlayerChecklists list;

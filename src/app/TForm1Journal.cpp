@@ -32,8 +32,9 @@ void TForm1::showQuestDates() {
         if (key == view_.datesDrawn)
             return;
         view_.datesDrawn = key;
-        ScrollBox1->showDates(questDatesLine(checklist_->questDates(view_.questOnShow), quest, since) +
-                              periodText(view_.period, quest));
+        const QString dates = questDatesLine(checklist_->questDates(view_.questOnShow), quest, since);
+        const QString period = periodText(view_.period, quest);
+        ScrollBox1->showDates(dates.isEmpty() ? period.trimmed() : dates + period);
     } catch (const KorvaneError& error) {
         // Looked at after every action: said in its place, never as a box each second.
         view_.datesDrawn.clear();
