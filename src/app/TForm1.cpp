@@ -1,11 +1,10 @@
 #include "TForm1.h"
 
-#include "calendar/ResetDialog.h"
-
 #include "FirstStart.h"
 #include "Startup.h"
 
 #include "ErrorBox.h"
+#include "calendar/ResetDialog.h"
 #include "store/DataFiles.h"
 #include "web/KeyDown.h"
 #include "widgets/Controls.h"

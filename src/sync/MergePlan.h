@@ -19,8 +19,8 @@
 // name no quest (a number outside 0001–9999, a second line of one number) are named and left out.
 
 #include "ConflictCopies.h"
-#include "store/QuestData.h"
 #include "store/Backups.h"
+#include "store/QuestData.h"
 
 #include <functional>
 #include <map>
