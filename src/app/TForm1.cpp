@@ -57,6 +57,18 @@ TForm1::TForm1(DataPlace place, std::unique_ptr<FolderClaim> claim, QWidget* par
                              typedDraft(view_, checklist_->folder(), *ScrollBox2, *texts_));
             checklist_->flushKnown();
             characters_->follow(); // a character made, renamed or taken off on another PC
+            // The resets as another PC set them; a file cut short or being replaced waits a tick.
+            std::optional<ResetPeriod> reset;
+            try {
+                reset = readResetPeriod(mainFolderOf(checklist_->folder()));
+            } catch (const KorvaneError&) {
+                reset.reset(); // read again at the next tick
+            }
+            if (reset && !(*reset == view_.period.reset())) {
+                view_.period.setReset(*reset);
+                clock_->ResetLine1->showReset(*reset);
+                showQuestDates();
+            }
         });
     });
     Timer4->start(kDraftEveryMs);

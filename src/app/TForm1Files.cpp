@@ -39,7 +39,7 @@ QStringList TForm1::loadChecklist() {
     };
     // The game's resets are the player's, kept in the main folder for every character.
     try {
-        view_.period.setReset(readResetPeriod(mainFolderOf(checklist_->folder())));
+        view_.period.setReset(readResetPeriod(mainFolderOf(checklist_->folder())).value_or(ResetPeriod{}));
     } catch (const KorvaneError& error) {
         view_.period.setReset({});
         StatusBar1->say(error.message());

@@ -39,8 +39,9 @@ void TForm1::Button12Click() {
                                    today);
     };
     ProgressDialog dialog(
-        progressOverview(checklist_->QuestList(), &checklist_->SetAside()), characters_->name(), others,
-        historyOf, [this](const std::function<void()>& act) { guarded(act); }, this);
+        progressOverview(checklist_->QuestList(), &checklist_->SetAside(), &checklist_->Chains()),
+        characters_->name(), others, historyOf, [this](const std::function<void()>& act) { guarded(act); },
+        this);
     if (dialog.exec() != QDialog::Accepted || !dialog.choice() || !settleTyping(Discards::Editors))
         return;
     filters_->chooseFromOverview(*dialog.choice());

@@ -76,8 +76,9 @@ const std::array<std::array<bool, 3>, kFlagStands>& admittedByFlags() {
 
 } // namespace
 
-void ProgressCounts::add(const QuestShape& shape, bool aside) {
+void ProgressCounts::add(const QuestShape& shape, bool aside, bool canStart) {
     ++quests;
+    canStartNow += canStart ? 1 : 0;
     if (aside) {
         ++setAside;
         return;
@@ -128,8 +129,10 @@ QString searchText(const QString& search, const QString& text, int found) {
     return found == 0 ? what + QStringLiteral(" 見つかりません") : what + QStringLiteral(" %1 件").arg(found);
 }
 
-ProgressOverview progressOverview(const QuestTable& questList, const SetAsideList* aside) {
+ProgressOverview progressOverview(const QuestTable& questList, const SetAsideList* aside,
+                                  const QuestChains* chains) {
     const bool anyAside = aside && aside->count() > 0;
+    const QuestNumbers completed = chains ? questNumbers(questList, true) : QuestNumbers();
     ProgressOverview overview;
     for (const std::string& nation : vocabulary::nations()) {
         NationProgress entry{nation, {}, {}};
@@ -162,9 +165,11 @@ ProgressOverview progressOverview(const QuestTable& questList, const SetAsideLis
             areaAt = indexFor(nation.areas, areaOf, areaName);
         const QuestShape& shape = questList.shapes()[i];
         const bool setAside = anyAside && aside->holds(questList.shapes()[i]);
-        nation.areas[areaAt].counts.add(shape, setAside);
-        nation.counts.add(shape, setAside);
-        overview.total.add(shape, setAside);
+        const bool canStart = chains && shape.number != 0 && admitsProgress(shape, Progress::CanStartNow) &&
+                              canStartNow(shape.number, false, setAside, *chains, completed);
+        nation.areas[areaAt].counts.add(shape, setAside, canStart);
+        nation.counts.add(shape, setAside, canStart);
+        overview.total.add(shape, setAside, canStart);
     }
     // What the table does not use is left out: an overview of one's own quests.
     for (NationProgress& nation : overview.nations)

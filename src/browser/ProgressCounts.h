@@ -17,8 +17,9 @@ struct ProgressCounts {
     int offered = 0;      // offered and not completed, as "Offered" lists them
     int completed = 0;    // as "Completed" lists them
     int notCompleted = 0; // as "Not completed" lists them
+    int canStartNow = 0;  // as "今できる" lists them, when what each quest needs was given
 
-    void add(const QuestShape& shape, bool aside = false);
+    void add(const QuestShape& shape, bool aside = false, bool canStart = false);
     int left() const { return quests - setAside - completed; }
     // The share done of the quests not set aside, 0 to 100, to the nearest; 0 for none.
     int percentDone() const;
@@ -58,7 +59,9 @@ struct ProgressOverview {
 
 // Every nation of the table and, under it, every area, with their counts (the quests set aside
 // counted apart); areas in the vocabulary's order first, then the others as met.
-ProgressOverview progressOverview(const QuestTable& questList, const SetAsideList* aside = nullptr);
+// chains, when given: what each quest needs, for the quests that can start now.
+ProgressOverview progressOverview(const QuestTable& questList, const SetAsideList* aside = nullptr,
+                                  const QuestChains* chains = nullptr);
 
 // The counts of a nation, or of one of its areas, in an overview; none when it has no such row.
 ProgressCounts countsIn(const ProgressOverview& overview, const std::string& nation,

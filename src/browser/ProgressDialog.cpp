@@ -22,7 +22,7 @@
 namespace korvane {
 namespace {
 
-enum Column { kNameColumn, kQuestsColumn, kDoneColumn, kLeftColumn, kAsideColumn, kBarColumn };
+enum Column { kNameColumn, kQuestsColumn, kDoneColumn, kLeftColumn, kAsideColumn, kNowColumn, kBarColumn };
 constexpr int kNationRole = Qt::UserRole, kAreaRole = Qt::UserRole + 1, kPercentRole = Qt::UserRole + 2,
               kAreaRowRole = Qt::UserRole + 3;
 
@@ -61,6 +61,7 @@ QTreeWidgetItem* row(const QString& name, const ProgressCounts& counts, const st
                       QString::number(counts.completed),
                       QString::number(counts.left()),
                       QString::number(counts.setAside),
+                      QString::number(counts.canStartNow),
                       QString()};
     for (const auto& [character, overview] : others) {
         const ProgressCounts theirs = nation.empty() ? overview.total : countsIn(overview, nation, area);
@@ -102,8 +103,13 @@ ProgressDialog::ProgressDialog(const ProgressOverview& overview, const QString& 
     setWindowTitle(QStringLiteral("進捗 — %1").arg(name));
     // The columns of the character on show are named by it, as the others' are: a picture of the
     // dialog, which has no title bar, says whose they are.
-    QStringList headers{QStringLiteral("国・地域"), QStringLiteral("クエスト"), QStringLiteral("完了"),
-                        QStringLiteral("残り"),     QStringLiteral("見送り"),   name};
+    QStringList headers{QStringLiteral("国・地域"),
+                        QStringLiteral("クエスト"),
+                        QStringLiteral("完了"),
+                        QStringLiteral("残り"),
+                        QStringLiteral("見送り"),
+                        QStringLiteral("今できる"),
+                        name};
     for (const auto& [character, unused] : others)
         headers << character; // completed / quests of that character
     tree_->setHeaderLabels(headers);
@@ -122,7 +128,7 @@ ProgressDialog::ProgressDialog(const ProgressOverview& overview, const QString& 
     tree_->addTopLevelItem(boldRow(row(QStringLiteral("合計"), overview.total, {}, std::nullopt, others)));
     tree_->expandAll();
     tree_->header()->setSectionResizeMode(kNameColumn, QHeaderView::ResizeToContents);
-    for (const int column : {kQuestsColumn, kDoneColumn, kLeftColumn, kAsideColumn})
+    for (const int column : {kQuestsColumn, kDoneColumn, kLeftColumn, kAsideColumn, kNowColumn})
         tree_->header()->resizeSection(column, 64);
     tree_->header()->setStretchLastSection(others.empty());
     if (!others.empty())
@@ -170,7 +176,7 @@ ProgressDialog::ProgressDialog(const ProgressOverview& overview, const QString& 
     connect(toCsv, &QPushButton::clicked, this, [this] { guard_([this] { Button23Click(); }); });
     connect(toPicture, &QPushButton::clicked, this, [this] { guard_([this] { Button24Click(); }); });
     tree_->setCurrentItem(tree_->topLevelItem(tree_->topLevelItemCount() - 1)); // the total
-    resize(620 + 90 * static_cast<int>(others.size()), 760);
+    resize(684 + 90 * static_cast<int>(others.size()), 760);
 }
 
 // The chart follows the row chosen: the total is every quest.

@@ -71,9 +71,13 @@ std::pair<QDate, QDateTime> lastOf(const ResetPeriod& reset, const QDateTime& no
 } // namespace
 
 ResetPeriod resetOf(std::string_view line) {
+    return readReset(line).value_or(ResetPeriod{});
+}
+
+std::optional<ResetPeriod> readReset(std::string_view line) {
     const Fields fields = splitCommaText(line);
     if (fields.size() != 4)
-        return {};
+        return std::nullopt;
     const auto kind = std::find(std::begin(kKinds), std::end(kKinds), fields[0]);
     const QTime time = QTime::fromString(QString::fromStdString(fields[2]), QStringLiteral("HH:mm"));
     const QByteArray zone = QByteArray::fromStdString(fields[3]);
@@ -85,7 +89,7 @@ ResetPeriod resetOf(std::string_view line) {
                          : reset.kind == ResetPeriod::Kind::Monthly ? number && day >= 1 && day <= 31
                                                                     : true;
     if (kind == std::end(kKinds) || !time.isValid() || !dayFits || !QTimeZone::isTimeZoneIdAvailable(zone))
-        return {};
+        return std::nullopt;
     return reset;
 }
 
@@ -97,12 +101,12 @@ std::string resetLine(const ResetPeriod& reset) {
                           reset.zone.toStdString()});
 }
 
-ResetPeriod readResetPeriod(const QString& mainFolder) {
+std::optional<ResetPeriod> readResetPeriod(const QString& mainFolder) {
     const QString path = files::inFolder(mainFolder, kResetFile);
     if (!QFile::exists(path))
-        return {};
+        return ResetPeriod{};
     const Lines lines = readLines(path);
-    return lines.empty() ? ResetPeriod{} : resetOf(lines.front());
+    return lines.empty() ? std::nullopt : readReset(lines.front());
 }
 
 void writeResetPeriod(const QString& mainFolder, const ResetPeriod& reset) {

@@ -26,10 +26,13 @@ struct ResetPeriod {
 
 // A line that is none of the forms, or names a zone this PC does not know, is no reset.
 ResetPeriod resetOf(std::string_view line);
+// The same, telling such a line apart: nothing.
+std::optional<ResetPeriod> readReset(std::string_view line);
 std::string resetLine(const ResetPeriod& reset);
 
-// The main folder's; none when there is no file. Throws when it cannot be read.
-ResetPeriod readResetPeriod(const QString& mainFolder);
+// The main folder's; none when there is no file; nothing when its line is none of the forms (cut
+// short by a sync tool, say: the reset in force stays). Throws when it cannot be read.
+std::optional<ResetPeriod> readResetPeriod(const QString& mainFolder);
 // Through the one atomic writer; none removes the file.
 void writeResetPeriod(const QString& mainFolder, const ResetPeriod& reset);
 

@@ -86,6 +86,13 @@ TEST(ProgressCounts, OverviewPlacesEveryLineAsItsRecordReads) {
     EXPECT_EQ(counted, expected);
     EXPECT_EQ(overview.total.quests, static_cast<int>(lines.size()));
     EXPECT_EQ(overview.total.completed, 3);
+
+    // What can start now, as 今できる lists it: of the six not completed, 0004 needs 0003, not
+    // completed; 0002 needs 0001, completed.
+    test::writeBytes(dir.filePath("chains.csv"), test::crlf({"0002,0001", "0004,0003"}));
+    QuestChains chains(dir.filePath("chains.csv"));
+    chains.load();
+    EXPECT_EQ(progressOverview(table, nullptr, &chains).total.canStartNow, 5);
 }
 
 // The overview as a spreadsheet reads it: a mark that says UTF-8, a field with a comma or a quote

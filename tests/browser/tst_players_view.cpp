@@ -157,12 +157,13 @@ void PlayersViewTest::aQuestSetAsideLeavesTheListsAndCanBeSeenForAMoment() {
     QStringList total;
     onNextDialog<ProgressDialog>([&](ProgressDialog* dialog) {
         const QTreeWidgetItem* row = dialog->tree()->topLevelItem(dialog->tree()->topLevelItemCount() - 1);
-        for (int column = 0; column < 6; ++column)
+        for (int column = 0; column < 7; ++column)
             total << row->text(column);
         dialog->reject();
     });
     click(f.button("Button12"));
-    QCOMPARE(total, (QStringList{"合計", "7", "1", "4", "2", ""})); // quests, done, left, set aside
+    // quests, done, left, set aside, can start now (no quest needs another: those not completed)
+    QCOMPARE(total, (QStringList{"合計", "7", "1", "4", "2", "4", ""}));
 }
 
 // Double-clicks the overview's row of nation n (and of its area a, when given).

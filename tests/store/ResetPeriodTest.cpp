@@ -65,7 +65,9 @@ TEST(ResetPeriod, WhatIsNoResetAndTheFile) {
         EXPECT_FALSE(lastReset(resetOf(line), utc("2026-12-11T19:00:00Z")).isValid());
     }
     QTemporaryDir dir;
-    EXPECT_EQ(readResetPeriod(dir.path()).kind, ResetPeriod::Kind::None) << "no file";
+    EXPECT_EQ(readResetPeriod(dir.path()), ResetPeriod{}) << "no file";
+    test::writeBytes(files::inFolder(dir.path(), kResetFile), "weekly,2,05:0");
+    EXPECT_EQ(readResetPeriod(dir.path()), std::nullopt) << "cut short: the reset in force stays";
     const ResetPeriod weekly = resetOf("weekly,2,05:00,Asia/Tokyo");
     writeResetPeriod(dir.path(), weekly);
     EXPECT_EQ(test::readBytes(files::inFolder(dir.path(), kResetFile)), "weekly,2,05:00,Asia/Tokyo\r\n");
